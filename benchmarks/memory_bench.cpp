@@ -42,6 +42,15 @@ int main(int argc, char** argv) {
     std::vector<double> textMemory;
     for (int i = 0; i < runs; ++i) textMemory.push_back(runProcess(bare, {"ZENTAR_BARE_MENU=1"}).peakBytes);
     std::printf("memory: the bare program with one menu title %.1f MiB\n", median(textMemory) / 1048576.0);
+    // And the program without its sound module: what the desktop's sound
+    // client (libpulse and the decoders it loads itself) adds to the peak.
+    ProbeFolder silent(ZENTAR_APP_DIR, ZENTAR_PROBE, {"zentar-sound.so"});
+    std::vector<double> silentMemory;
+    for (int i = 0; i < runs; ++i)
+        silentMemory.push_back(runProcess(silent.program(), {"ZENTAR_PROBE=every-screen"}).peakBytes);
+    const double silentMem = median(silentMemory);
+    std::printf("memory: every screen open without the sound module %.1f MiB, %.2f x the bare peak after Data\n",
+                silentMem / 1048576.0, (silentMem - dataBytes) / bareMem);
     printRatio("memory", (realMem - dataBytes) / bareMem, 1.5);
     return 0;
 }

@@ -55,17 +55,24 @@ inline void defaultToOffscreen() {
 
 // A copy of the application folder for the program probe: the probe takes
 // the program's place beside the real assets (linked, not copied), so that
-// it starts exactly as the program does.
+// it starts exactly as the program does. leaveOut: further entries of the
+// folder that the copy goes without (the sound module, for a comparison).
 class ProbeFolder {
 public:
-    ProbeFolder(const std::filesystem::path& appFolder, const std::filesystem::path& probe) {
+    ProbeFolder(const std::filesystem::path& appFolder, const std::filesystem::path& probe,
+                const std::vector<std::string>& leaveOut = {}) {
         namespace fs = std::filesystem;
-        dir_ = fs::temp_directory_path() / ("zentar-probe-" + std::to_string(getpid()));
+        static int copies = 0;
+        dir_ = fs::temp_directory_path() /
+               ("zentar-probe-" + std::to_string(getpid()) + "-" + std::to_string(copies++));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         for (const auto& e : fs::directory_iterator(appFolder)) {
-            if (e.path().filename() == "zentar-sf") continue;
-            fs::create_symlink(e.path(), dir_ / e.path().filename());
+            const std::string name = e.path().filename().string();
+            if (name == "zentar-sf") continue;
+            bool left = false;
+            for (const auto& l : leaveOut) left = left || name == l;
+            if (!left) fs::create_symlink(e.path(), dir_ / e.path().filename());
         }
         program_ = dir_ / probe.filename();
         fs::copy_file(probe, program_);
