@@ -16,6 +16,7 @@
 
 #include "app/rules/app_paths.hpp"
 #include "bench_reporter.hpp"
+#include "bench_support.hpp"
 #include "data/descramble.hpp"
 #include "data/layouts.hpp"
 #include "data/text.hpp"
@@ -151,19 +152,6 @@ const find::Index& index() {
     return i;
 }
 
-void BM_BareReadDescramble(benchmark::State& state) {
-    benchPaths();
-    for (auto _ : state) benchmark::DoNotOptimize(readAndDescramble().size());
-}
-
-void BM_Build(benchmark::State& state) {
-    benchPaths();
-    for (auto _ : state) {
-        const find::Index i = find::Index::build(benchPaths());
-        benchmark::DoNotOptimize(i.recordCount());
-    }
-}
-
 void BM_BareScan(benchmark::State& state) {
     const std::string_view bytes = decodedBytes();
     for (auto _ : state) {
@@ -194,8 +182,6 @@ void BM_FirstKeystroke(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BareReadDescramble)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Typing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstKeystroke)->Unit(benchmark::kMillisecond);
@@ -219,7 +205,17 @@ int main(int argc, char** argv) {
     ratio("find_keystroke_short_fields", t("BM_Typing/0") / keystrokes, scan, 1);
     ratio("find_keystroke_full_texts", t("BM_Typing/1") / keystrokes, scan, 1);
     ratio("find_first_keystroke_full_texts", t("BM_FirstKeystroke"), scan, 1);
-    ratio("find_index_build", t("BM_Build"), t("BM_BareReadDescramble"), 2);
+    // Building the index against its floor, interleaved (each takes about a
+    // second): a busy machine slows both alike.
+    volatile std::size_t sink = 0;
+    const zentar::bench::Medians build = zentar::bench::interleaved(
+        5, [&]() { return zentar::bench::secondsOf([&]() { sink = sink + readAndDescramble().size(); }); },
+        [&]() {
+            return zentar::bench::secondsOf([&]() { sink = sink + find::Index::build(benchPaths()).recordCount(); });
+        });
+    std::printf("find: index build %.0f ms, bare read and descrambling %.0f ms (medians of 5)\n", build.subject * 1e3,
+                build.floor * 1e3);
+    ratio("find_index_build", build.subject, build.floor, 2);
     benchmark::Shutdown();
     return 0;
 }

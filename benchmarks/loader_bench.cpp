@@ -1,17 +1,15 @@
 // Loading a 32,000-record episodes file against the bare cost of reading the
 // same bytes once and descrambling the same fields. "all" loads a file in
 // which every record matches the show key (the whole file is kept); "one in
-// forty" keeps one show of forty. The ratios print at the end; the aim is
-// 1.5 or less.
-#include <benchmark/benchmark.h>
-
+// forty" keeps one show of forty. Each ratio is the median of interleaved
+// runs of the loader and of its floor; the aim is 1.5 or less.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
-#include "bench_reporter.hpp"
+#include "bench_support.hpp"
 #include "data/descramble.hpp"
 #include "data/loader.hpp"
 #include "scramble.hpp"
@@ -63,35 +61,29 @@ std::size_t bare(const std::string& path) {
     return sum;
 }
 
-void BM_Bare(benchmark::State& state) {
-    const std::string& path = fileFor(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(bare(path));
-}
-
-void BM_Load(benchmark::State& state) {
-    const std::string& path = fileFor(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto r = LoadRecordSet<EpisodeRecord>(path, LoaderKind::FullShow, "show0");
-        benchmark::DoNotOptimize(r.set.records.data());
-    }
-}
-
 }  // namespace
 
-BENCHMARK(BM_Bare)->Arg(1)->Arg(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load)->Arg(1)->Arg(40)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    zentar::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* arg : {"1", "40"}) {
-        const auto b = reporter.times.find(std::string("BM_Bare/") + arg);
-        const auto l = reporter.times.find(std::string("BM_Load/") + arg);
-        if (b != reporter.times.end() && l != reporter.times.end() && b->second > 0)
-            std::printf("ratio %s = %.2f (target <= 1.50)\n", arg[0] == '1' && arg[1] == 0 ? "load_all" : "load_one_in_forty",
-                        l->second / b->second);
+    using namespace zentar::bench;
+    // Loading all 32,000 records takes a few hundredths of a second, one in
+    // forty a few thousandths: the shorter path gets more runs.
+    const int runs = runsFromArgs(argc, argv, 0);
+    for (const int groups : {1, 40}) {
+        const std::string& path = fileFor(groups);
+        std::size_t kept = 0;
+        volatile std::size_t sink = 0;  // keeps the floor's work
+        const Medians m = interleaved(
+            runs > 0 ? runs : (groups == 1 ? 11 : 41), [&]() { return secondsOf([&]() { sink = sink + bare(path); }); },
+            [&]() {
+                return secondsOf([&]() {
+                    auto r = LoadRecordSet<EpisodeRecord>(path, LoaderKind::FullShow, "show0");
+                    kept = r.set.records.size();
+                });
+            });
+        const char* name = groups == 1 ? "load_all" : "load_one_in_forty";
+        std::printf("%s: bare read and descrambling %.2f ms, loader %.2f ms (medians; %zu of %d records kept)\n",
+                    name, m.floor * 1e3, m.subject * 1e3, kept, kRecords);
+        printRatio(name, m.ratio(), 1.5);
     }
-    benchmark::Shutdown();
     return 0;
 }
