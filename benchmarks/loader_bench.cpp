@@ -65,8 +65,8 @@ std::size_t bare(const std::string& path) {
 
 int main(int argc, char** argv) {
     using namespace zentar::bench;
-    // Loading all 32,000 records takes a few hundredths of a second, one in
-    // forty a few thousandths: the shorter path gets more runs.
+    // Loading all 32,000 records takes about a fifth of a second, one in
+    // forty about a hundredth: the shorter path gets more runs.
     const int runs = runsFromArgs(argc, argv, 0);
     for (const int groups : {1, 40}) {
         const std::string& path = fileFor(groups);
