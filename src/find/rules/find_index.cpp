@@ -35,27 +35,34 @@ struct Entry {
 };
 
 constexpr char kEllipsis = '\x85';
-// A word's hash, eight bytes at a time.
-std::uint64_t hashWord(std::string_view w) {
+
+std::uint64_t load8(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// A folded word's hash, eight bytes at a time. The word's buffer has room for
+// eight bytes past its end (their value does not count).
+std::uint64_t hashWord(const char* w, std::size_t n) {
     constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-    std::uint64_t h = w.size() * kMul;
+    std::uint64_t h = n * kMul;
     std::size_t i = 0;
-    for (; i + 8 <= w.size(); i += 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, w.data() + i, 8);
-        h = (h ^ chunk) * kMul;
+    for (; i + 8 <= n; i += 8) {
+        h = (h ^ load8(w + i)) * kMul;
         h ^= h >> 32;
     }
-    std::uint64_t rest = 0;
-    std::memcpy(&rest, w.data() + i, w.size() - i);
-    h = (h ^ rest) * kMul;
+    const std::size_t rest = n - i;
+    const std::uint64_t tail = rest ? load8(w + i) & (~0ull >> (64 - 8 * rest)) : 0;
+    h = (h ^ tail) * kMul;
     return h ^ (h >> 29);
 }
 
-// The folding of find_text as two tables: the byte a letter or digit folds
-// to (0 for none or several), and which bytes belong to words.
+// The folding of find_text as tables: the letters each byte folds to (as
+// many as length says) and which bytes belong to words.
 struct Fold {
-    std::array<char, 256> single{};
+    std::array<std::array<char, kLongestFold>, 256> to{};
+    std::array<std::uint8_t, 256> length{};
     std::array<bool, 256> word{};
 };
 
@@ -64,8 +71,10 @@ const Fold& foldTable() {
         Fold f;
         for (int b = 0; b < 256; ++b) {
             const auto u = static_cast<unsigned char>(b);
+            const std::string_view folded = foldByte(u);
             f.word[u] = isWordByte(u);
-            if (foldByte(u).size() == 1) f.single[u] = foldByte(u)[0];
+            f.length[u] = static_cast<std::uint8_t>(folded.size());
+            for (std::size_t k = 0; k < folded.size(); ++k) f.to[u][k] = folded[k];
         }
         return f;
     }();
@@ -119,20 +128,22 @@ public:
         d_.fields.push_back({offset, static_cast<std::uint32_t>(v.size()), cls});
         d_.entries.back().endField = static_cast<std::uint32_t>(d_.fields.size());
         const auto record = static_cast<std::uint32_t>(d_.entries.size() - 1);
-        // forEachWord, with the folding table at hand.
+        // forEachWord, with the folding tables at hand: each word is folded
+        // into word_, which has room for the whole field folded (and the
+        // eight bytes the hash may read past a word).
         const Fold& fold = foldTable();
-        const char* p = v.data();
-        const char* const end = p + v.size();
+        if (word_.size() < kLongestFold * v.size() + 8) word_.resize(kLongestFold * v.size() + 8);
+        char* const out = word_.data();
+        const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+        const auto* const end = p + v.size();
         while (p < end) {
-            while (p < end && !fold.word[static_cast<unsigned char>(*p)]) ++p;
-            word_.clear();
-            for (; p < end; ++p) {
-                const auto b = static_cast<unsigned char>(*p);
-                if (const char c = fold.single[b]) word_.push_back(c);
-                else if (fold.word[b]) word_ += foldByte(b);
-                else break;
+            while (p < end && !fold.word[*p]) ++p;
+            char* w = out;
+            for (; p < end && fold.word[*p]; ++p) {
+                std::memcpy(w, fold.to[*p].data(), kLongestFold);
+                w += fold.length[*p];
             }
-            if (!word_.empty()) post(intern(word_, hashWord(word_)), record, cls);
+            if (w != out) post(intern(out, static_cast<std::size_t>(w - out)), record, cls);
         }
     }
 
@@ -170,60 +181,76 @@ private:
         return std::string_view(termArena_).substr(termStart_[id], termStart_[id + 1] - termStart_[id]);
     }
 
-    std::uint32_t intern(std::string_view word, std::uint64_t h) {
+    // Equal bytes, eight at a time while eight remain.
+    static bool sameBytes(const char* a, const char* b, std::size_t n) {
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            if (load8(a + i) != load8(b + i)) return false;
+        for (; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
+    // The id of a folded word, a new one the first time it is seen. A slot
+    // holds the word's id + 1 (0: free) and the low half of its hash.
+    std::uint32_t intern(const char* word, std::size_t n) {
+        const std::uint64_t h = hashWord(word, n);
+        const auto low = static_cast<std::uint32_t>(h);
         const std::size_t mask = slots_.size() - 1;
-        std::size_t i = h & mask;
-        while (std::uint32_t s = slots_[i]) {
-            const std::uint32_t b = termStart_[s - 1], e = termStart_[s];
-            if (e - b == word.size() && hashes_[s - 1] == h &&
-                std::memcmp(termArena_.data() + b, word.data(), word.size()) == 0)
-                return s - 1;
+        std::size_t i = low & mask;
+        while (const std::uint64_t s = slots_[i]) {
+            if (static_cast<std::uint32_t>(s >> 32) == low) {
+                const std::uint32_t id = static_cast<std::uint32_t>(s) - 1;
+                const std::uint32_t b = termStart_[id], e = termStart_[id + 1];
+                if (e - b == n && sameBytes(termArena_.data() + b, word, n)) return id;
+            }
             i = (i + 1) & mask;
         }
         const auto id = static_cast<std::uint32_t>(termStart_.size() - 1);
-        termArena_ += word;
+        termArena_.append(word, n);
         termStart_.push_back(static_cast<std::uint32_t>(termArena_.size()));
-        hashes_.push_back(h);
-        lastRecord_.push_back(~0u);
-        lastPost_.push_back(0);
-        slots_[i] = id + 1;
+        last_.push_back({~0u, 0});
+        slots_[i] = std::uint64_t{low} << 32 | (id + 1);
         if (2 * (id + 1) > slots_.size()) grow();
         return id;
     }
 
     void grow() {
-        std::vector<std::uint32_t> old(slots_.size() * 2, 0);
+        std::vector<std::uint64_t> old(slots_.size() * 2, 0);
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
-        for (std::uint32_t s : old) {
+        for (std::uint64_t s : old) {
             if (!s) continue;
-            std::size_t i = hashes_[s - 1] & mask;
+            std::size_t i = (s >> 32) & mask;
             while (slots_[i]) i = (i + 1) & mask;
             slots_[i] = s;
         }
     }
 
     void post(std::uint32_t id, std::uint32_t record, std::uint8_t cls) {
-        if (lastRecord_[id] == record) {
-            postValue_[lastPost_[id]] |= cls;
+        Last& last = last_[id];
+        if (last.record == record) {
+            postValue_[last.post] |= cls;
             return;
         }
-        lastRecord_[id] = record;
-        lastPost_[id] = static_cast<std::uint32_t>(postTerm_.size());
+        last = {record, static_cast<std::uint32_t>(postTerm_.size())};
         postTerm_.push_back(id);
         postValue_.push_back(record << kClassBits | cls);
     }
 
+    // A word's last record and its posting there.
+    struct Last {
+        std::uint32_t record, post;
+    };
+
     Index::Data& d_;
-    std::vector<std::uint32_t> slots_;
+    std::vector<std::uint64_t> slots_;
     std::string termArena_;
     std::vector<std::uint32_t> termStart_{0};
-    std::vector<std::uint32_t> lastRecord_, lastPost_;
+    std::vector<Last> last_;
     std::vector<std::uint32_t> postTerm_, postValue_;
-    std::vector<std::uint64_t> hashes_;  // of every word, by id
     std::string word_;
 };
-
 // The records an unfiltered loader gives, with their index in the screen's set.
 template <class R, class Fn>
 void forEachLoaded(const std::string& path, LoaderKind kind, Fn&& fn) {

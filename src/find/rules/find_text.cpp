@@ -50,6 +50,12 @@ constexpr FoldTable makeFoldTable() {
 }
 
 constexpr FoldTable kFold = makeFoldTable();
+constexpr std::size_t longestFold(const FoldTable& t) {
+    std::size_t n = 0;
+    for (const std::string_view f : t.folded) n = std::max(n, f.size());
+    return n;
+}
+static_assert(longestFold(makeFoldTable()) <= kLongestFold);
 
 constexpr std::string_view kDash = " \x97 ";  // an em dash between blanks
 

@@ -29,6 +29,8 @@ std::string_view kindName(Kind kind);
 // nothing ("don't" matches "dont").
 bool isWordByte(unsigned char byte);
 std::string_view foldByte(unsigned char byte);
+// No byte folds to more letters than this.
+inline constexpr std::size_t kLongestFold = 2;
 
 // Calls fn(begin, end, folded) for every word of text: [begin, end) are the
 // word's byte offsets, folded its folded form (never empty).
