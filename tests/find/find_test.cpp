@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/loader.hpp"
 #include "find/find_fixture.hpp"
 #include "find/rules/find_index.hpp"
 #include "find/rules/find_text.hpp"
@@ -303,6 +304,36 @@ TEST(FindBuild, ReadsAndNeverWrites) {
     EXPECT_EQ(listing(), before);  // the missing files stay missing
     EXPECT_TRUE(index.search("triton").hits.empty());
     EXPECT_EQ(index.search("neptune").hits.size(), 1u);
+}
+
+// Near the loaders' 16-bit limits a file's set is the loader's own: every
+// record, or none once the load overflows.
+TEST(FindBuild, HoldsTheRecordsTheLoaderFormsUpToItsLimit) {
+    testing::TempDir dir;
+    AppPaths paths;
+    paths.appFolder = dir.folder();
+    buildDataPaths(paths);
+    struct Case {
+        std::size_t records;
+        bool formed;
+    };
+    const Case cases[] = {{1, true}, {32716, true}, {32717, true}, {32748, true}, {32749, false}};
+    for (const auto& [n, formed] : cases) {
+        SCOPED_TRACE(n);
+        std::vector<DrWhoRecord> stories(n);
+        for (std::size_t i = 0; i < n; ++i) stories[i].title = "Story" + std::to_string(i);
+        testing::writeRecordFile<DrWhoRecord>(paths.drWhoFile, stories);
+        const auto loaded = LoadRecordSet<DrWhoRecord>(paths.drWhoFile, LoaderKind::DrWho);
+        ASSERT_EQ(loaded.set.formed(), formed);
+        const std::size_t expected = formed ? static_cast<std::size_t>(loaded.set.lastIndex) + 1 : 0;
+        const Index index = Index::build(paths);
+        EXPECT_EQ(index.recordCount(), expected);
+        const Result last = index.search("story" + std::to_string(n - 1));
+        ASSERT_EQ(last.hits.size(), expected ? 1u : 0u);
+        if (expected) {
+            EXPECT_EQ(last.hits[0].target.index, static_cast<int>(n - 1));
+        }
+    }
 }
 
 TEST(FindBuild, NoFilesNoHits) {

@@ -58,25 +58,25 @@ std::uint64_t hashWord(const char* w, std::size_t n) {
     return h ^ (h >> 29);
 }
 
-// The folding of find_text as tables: the letters each byte folds to (as
-// many as length says) and which bytes belong to words.
-struct Fold {
-    std::array<std::array<char, kLongestFold>, 256> to{};
-    std::array<std::uint8_t, 256> length{};
-    std::array<bool, 256> word{};
+// The folding of find_text as one table: the letters each byte folds to (as
+// many as length says) and whether it belongs to words.
+struct FoldCode {
+    std::array<char, kLongestFold> to{};
+    std::uint8_t length = 0;
+    bool word = false;
 };
 
-const Fold& foldTable() {
-    static const Fold table = [] {
-        Fold f;
+const std::array<FoldCode, 256>& foldTable() {
+    static const std::array<FoldCode, 256> table = [] {
+        std::array<FoldCode, 256> t{};
         for (int b = 0; b < 256; ++b) {
             const auto u = static_cast<unsigned char>(b);
             const std::string_view folded = foldByte(u);
-            f.word[u] = isWordByte(u);
-            f.length[u] = static_cast<std::uint8_t>(folded.size());
-            for (std::size_t k = 0; k < folded.size(); ++k) f.to[u][k] = folded[k];
+            t[u].word = isWordByte(u);
+            t[u].length = static_cast<std::uint8_t>(folded.size());
+            for (std::size_t k = 0; k < folded.size(); ++k) t[u].to[k] = folded[k];
         }
-        return f;
+        return t;
     }();
     return table;
 }
@@ -109,7 +109,7 @@ namespace {
 // Collects the entries and their words; finish() sorts the vocabulary.
 class Builder {
 public:
-    explicit Builder(Index::Data& d) : d_(d) { slots_.assign(1u << 16, 0); }
+    explicit Builder(Index::Data& d) : d_(d) { slots_.resize(1u << 16); }
 
     void begin(const HitSource& source, const Target& target) {
         const std::string text = hitText(source);
@@ -131,17 +131,19 @@ public:
         // forEachWord, with the folding tables at hand: each word is folded
         // into word_, which has room for the whole field folded (and the
         // eight bytes the hash may read past a word).
-        const Fold& fold = foldTable();
+        const std::array<FoldCode, 256>& fold = foldTable();
         if (word_.size() < kLongestFold * v.size() + 8) word_.resize(kLongestFold * v.size() + 8);
         char* const out = word_.data();
         const auto* p = reinterpret_cast<const unsigned char*>(v.data());
         const auto* const end = p + v.size();
         while (p < end) {
-            while (p < end && !fold.word[*p]) ++p;
+            while (p < end && !fold[*p].word) ++p;
             char* w = out;
-            for (; p < end && fold.word[*p]; ++p) {
-                std::memcpy(w, fold.to[*p].data(), kLongestFold);
-                w += fold.length[*p];
+            for (; p < end; ++p) {
+                const FoldCode code = fold[*p];
+                if (!code.word) break;
+                std::memcpy(w, code.to.data(), kLongestFold);
+                w += code.length;
             }
             if (w != out) post(intern(out, static_cast<std::size_t>(w - out)), record, cls);
         }
@@ -154,7 +156,7 @@ public:
     }
 
     void finish() {
-        const std::size_t n = termStart_.size() - 1;
+        const std::size_t n = terms_.size();
         std::vector<std::uint32_t> order(n);
         std::iota(order.begin(), order.end(), 0u);
         std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return term(a) < term(b); });
@@ -178,82 +180,134 @@ public:
 
 private:
     std::string_view term(std::uint32_t id) const {
-        return std::string_view(termArena_).substr(termStart_[id], termStart_[id + 1] - termStart_[id]);
+        return std::string_view(termArena_).substr(terms_[id].start, terms_[id].length);
     }
 
-    // Equal bytes, eight at a time while eight remain.
+    // Equal bytes, eight at a time; both have room for eight bytes past n.
     static bool sameBytes(const char* a, const char* b, std::size_t n) {
-        std::size_t i = 0;
-        for (; i + 8 <= n; i += 8)
-            if (load8(a + i) != load8(b + i)) return false;
-        for (; i < n; ++i)
-            if (a[i] != b[i]) return false;
+        for (std::size_t i = 0; i < n; i += 8) {
+            std::uint64_t x = load8(a + i) ^ load8(b + i);
+            if (n - i < 8) x &= ~0ull >> (64 - 8 * (n - i));
+            if (x) return false;
+        }
         return true;
     }
 
-    // The id of a folded word, a new one the first time it is seen. A slot
-    // holds the word's id + 1 (0: free) and the low half of its hash.
+    // The first eight bytes of a word (zeros past its end).
+    static std::uint64_t headOf(const char* word, std::size_t n) {
+        const std::uint64_t v = load8(word);
+        return n >= 8 ? v : v & (~0ull >> (64 - 8 * n));
+    }
+
+    // The id of a folded word, a new one the first time it is seen. The
+    // word's buffer has room for eight bytes past its end. A word of up to
+    // eight bytes is told by its slot alone.
     std::uint32_t intern(const char* word, std::size_t n) {
-        const std::uint64_t h = hashWord(word, n);
-        const auto low = static_cast<std::uint32_t>(h);
+        const std::uint64_t head = headOf(word, n);
         const std::size_t mask = slots_.size() - 1;
-        std::size_t i = low & mask;
-        while (const std::uint64_t s = slots_[i]) {
-            if (static_cast<std::uint32_t>(s >> 32) == low) {
-                const std::uint32_t id = static_cast<std::uint32_t>(s) - 1;
-                const std::uint32_t b = termStart_[id], e = termStart_[id + 1];
-                if (e - b == n && sameBytes(termArena_.data() + b, word, n)) return id;
-            }
-            i = (i + 1) & mask;
+        std::size_t i = hashWord(word, n) & mask;
+        for (;; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (!s.id) break;
+            if (s.head == head && s.length == n &&
+                (n <= 8 || sameBytes(termArena_.data() + terms_[s.id - 1].start + 8, word + 8, n - 8)))
+                return s.id - 1;
         }
-        const auto id = static_cast<std::uint32_t>(termStart_.size() - 1);
+        const auto id = static_cast<std::uint32_t>(terms_.size());
+        const std::size_t start = termArena_.size() - kPad;
+        termArena_.resize(start);
         termArena_.append(word, n);
-        termStart_.push_back(static_cast<std::uint32_t>(termArena_.size()));
-        last_.push_back({~0u, 0});
-        slots_[i] = std::uint64_t{low} << 32 | (id + 1);
+        termArena_.append(kPad, '\0');
+        terms_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(n), ~0u, 0});
+        slots_[i] = {head, id + 1, static_cast<std::uint32_t>(n)};
         if (2 * (id + 1) > slots_.size()) grow();
         return id;
     }
 
     void grow() {
-        std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+        std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
-        for (std::uint64_t s : old) {
-            if (!s) continue;
-            std::size_t i = (s >> 32) & mask;
-            while (slots_[i]) i = (i + 1) & mask;
+        for (const Slot& s : old) {
+            if (!s.id) continue;
+            std::size_t i = hashWord(termArena_.data() + terms_[s.id - 1].start, s.length) & mask;
+            while (slots_[i].id) i = (i + 1) & mask;
             slots_[i] = s;
         }
     }
 
     void post(std::uint32_t id, std::uint32_t record, std::uint8_t cls) {
-        Last& last = last_[id];
-        if (last.record == record) {
-            postValue_[last.post] |= cls;
+        Term& t = terms_[id];
+        if (t.lastRecord == record) {
+            postValue_[t.lastPost] |= cls;
             return;
         }
-        last = {record, static_cast<std::uint32_t>(postTerm_.size())};
+        t.lastRecord = record;
+        t.lastPost = static_cast<std::uint32_t>(postTerm_.size());
         postTerm_.push_back(id);
         postValue_.push_back(record << kClassBits | cls);
     }
 
-    // A word's last record and its posting there.
-    struct Last {
-        std::uint32_t record, post;
+    // A word of the vocabulary by id: its bytes in termArena_, and the last
+    // record it was found in with its posting there.
+    struct Term {
+        std::uint32_t start, length, lastRecord, lastPost;
     };
+    // A slot of the table of words: a word's first bytes, id + 1 (0: free)
+    // and length.
+    struct Slot {
+        std::uint64_t head = 0;
+        std::uint32_t id = 0, length = 0;
+    };
+    // termArena_ ends in kPad zero bytes, for the eight-byte compares.
+    static constexpr std::size_t kPad = 8;
 
     Index::Data& d_;
-    std::vector<std::uint64_t> slots_;
-    std::string termArena_;
-    std::vector<std::uint32_t> termStart_{0};
-    std::vector<Last> last_;
+    std::vector<Slot> slots_;
+    std::string termArena_ = std::string(kPad, '\0');
+    std::vector<Term> terms_;
     std::vector<std::uint32_t> postTerm_, postValue_;
     std::string word_;
 };
-// The records an unfiltered loader gives, with their index in the screen's set.
+
+// The long fields a loader descrambles, in its order.
+template <class R>
+std::vector<const FieldDef<R>*> descrambledFields(const LoaderParams& p) {
+    std::vector<const FieldDef<R>*> out;
+    for (std::string_view name : p.descrambled)
+        if (const FieldDef<R>* f = name.empty() ? nullptr : detail::field<R>(name)) out.push_back(f);
+    return out;
+}
+
+// The records an unfiltered loader gives, with their index in the screen's
+// set. A load without a filter whose set ends before the read past the end
+// holds every record of the file in order, as long as it stays clear of the
+// 16-bit limits (its count, the records and the read past the end, plus one
+// step of its upper index): such a file is read one record at a time into
+// one record, its long fields descrambled as the loader does. Any other
+// load goes through the loader itself.
 template <class R, class Fn>
 void forEachLoaded(const std::string& path, LoaderKind kind, Fn&& fn) {
+    const LoaderParams& p = loaderParams(kind);
+    if (p.recordType == Layout<R>::typeName && p.filter == Filter::None && p.trim == TrimRule::CountMinus2 &&
+        p.growth > 0) {
+        auto opened = OpenRecordFile(path, Layout<R>::length);
+        if (!opened) return;
+        RecordFile& file = opened.value;
+        const std::size_t n = file.recordCount();
+        if (n + 1 + static_cast<std::size_t>(p.growth) <= kMaxRecordNumber) {
+            const auto scrambled = descrambledFields<R>(p);
+            R r;
+            for (std::size_t i = 0; i < n; ++i) {
+                decodeRecord(file.bytes.data() + i * file.recordLength, r);
+                for (const auto* f : scrambled) DescrambleInPlace(r.*(f->member), p.keys);
+                fn(r, static_cast<int>(i));
+            }
+            CloseRecordFile(file);
+            return;
+        }
+        CloseRecordFile(file);
+    }
     auto loaded = LoadRecordSet<R>(path, kind);
     if (!loaded.set.formed()) return;
     for (std::int32_t i = 0; i <= loaded.set.lastIndex; ++i) fn(loaded.set.records[static_cast<std::size_t>(i)], i);
@@ -269,9 +323,7 @@ void forEachGrouped(const std::string& path, LoaderKind kind, Group&& group, Fn&
     if (!opened) return;
     RecordFile& file = opened.value;
     const LoaderParams& p = loaderParams(kind);
-    std::vector<const FieldDef<R>*> scrambled;
-    for (std::string_view name : p.descrambled)
-        if (const FieldDef<R>* f = name.empty() ? nullptr : detail::field<R>(name)) scrambled.push_back(f);
+    const auto scrambled = descrambledFields<R>(p);
     const std::size_t n = std::min(file.recordCount(), kMaxRecordNumber);
     std::vector<int> counts;
     R r;
