@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/loader.hpp"
+#include "data/text.hpp"
 #include "find/find_fixture.hpp"
 #include "find/rules/find_index.hpp"
 #include "find/rules/find_text.hpp"
@@ -333,6 +337,52 @@ TEST(FindBuild, HoldsTheRecordsTheLoaderFormsUpToItsLimit) {
         if (expected) {
             EXPECT_EQ(last.hits[0].target.index, static_cast<int>(n - 1));
         }
+    }
+}
+
+// The index folds stored bytes as the queries do, whatever mix of letters,
+// accents, digits and separators a word is made of and however long it is.
+TEST(FindBuild, FoldsEveryWordAsTheQueriesDo) {
+    testing::TempDir dir;
+    AppPaths paths;
+    paths.appFolder = dir.folder();
+    buildDataPaths(paths);
+    // Mostly letters, so that words run across eight bytes and more; bytes
+    // either side of the letters and digits; half the records plain ASCII
+    // without apostrophes, half with accents and apostrophes.
+    const std::string ascii = "abcdefghijklmnopqrstuvwxyzaeiouxyzAMZ`{@[/:09-\x7F   ";
+    const std::string accented = ascii + "'\x92\xE9\xC6\xDF\xE1\xFA\xC1\xDA\x80\xFF\xA0\xE0\xFB";
+    std::mt19937 rng(11);
+    const auto text = [&](const std::string& alphabet, std::size_t width) {
+        std::string t;
+        while (t.size() < width) t += alphabet[rng() % alphabet.size()];
+        return t;
+    };
+    std::vector<BasicsRecord> records(60);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string& alphabet = i % 2 ? accented : ascii;
+        records[i].title = text(alphabet, 50);
+        records[i].about = text(alphabet, 300 + i);
+    }
+    testing::writeRecordFile<BasicsRecord>(paths.basicsFile, records);
+    const Index index = Index::build(paths);
+    ASSERT_EQ(index.recordCount(), records.size());
+
+    std::vector<std::set<std::string>> wordsOf(records.size());
+    std::set<std::string> all;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        for (const std::string& field : {records[i].title, records[i].about})
+            forEachWord(trimBlanks(field), [&](std::size_t, std::size_t, std::string_view w) {
+                wordsOf[i].emplace(w);
+                all.emplace(w);
+            });
+    EXPECT_EQ(index.wordCount(), all.size());
+    for (const std::string& w : all) {
+        const auto has = [&](const std::set<std::string>& words) {
+            return std::any_of(words.begin(), words.end(), [&](const std::string& x) { return wordMatches(x, w); });
+        };
+        const auto expected = static_cast<std::size_t>(std::count_if(wordsOf.begin(), wordsOf.end(), has));
+        ASSERT_EQ(index.search(w, {true, 200}).matches, expected) << w;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <numeric>
@@ -56,6 +57,25 @@ std::uint64_t hashWord(const char* w, std::size_t n) {
     const std::uint64_t tail = rest ? load8(w + i) & (~0ull >> (64 - 8 * rest)) : 0;
     h = (h ^ tail) * kMul;
     return h ^ (h >> 29);
+}
+
+// How many of the eight bytes of x, from the first in memory, are the
+// lower-case letters a to z (which fold to themselves): eight at a time.
+std::size_t lowerRun(std::uint64_t x) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return 0;
+    } else {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+        // Per byte below 0x80: the high bit of x + (0x80 - 'a') is set from
+        // 'a' up, that of x + (0x80 - 'z' - 1) from past 'z' up; no byte
+        // carries into the next.
+        const std::uint64_t ascii = ~x & kHigh;
+        const std::uint64_t low = x & ~kHigh;
+        const std::uint64_t fromA = low + kOnes * (0x80 - 'a');
+        const std::uint64_t pastZ = low + kOnes * (0x80 - 'z' - 1);
+        const std::uint64_t letters = fromA & ~pastZ & ascii;
+        return static_cast<std::size_t>(std::countr_zero(~letters & kHigh)) / 8;
+    }
 }
 
 // The folding of find_text as one table: the letters each byte folds to (as
@@ -128,24 +148,99 @@ public:
         d_.fields.push_back({offset, static_cast<std::uint32_t>(v.size()), cls});
         d_.entries.back().endField = static_cast<std::uint32_t>(d_.fields.size());
         const auto record = static_cast<std::uint32_t>(d_.entries.size() - 1);
-        // forEachWord, with the folding tables at hand: each word is folded
-        // into word_, which has room for the whole field folded (and the
-        // eight bytes the hash may read past a word).
-        const std::array<FoldCode, 256>& fold = foldTable();
+        // forEachWord: the field's words are folded one after another into
+        // word_, which has room for the whole field folded and the eight
+        // bytes a word's hash and compares may read past it.
         if (word_.size() < kLongestFold * v.size() + 8) word_.resize(kLongestFold * v.size() + 8);
+        words_.clear();
+        if (!foldAscii(v)) foldBytes(v);
+        // Each word's slot is read once ahead, all of them at once, so that
+        // the lookups find them at hand.
+        const std::size_t mask = slots_.size() - 1;
+        for (const Word& word : words_) ahead_ += slots_[word.hash & mask].id;
+        const char* const out = word_.data();
+        for (const Word& word : words_) post(intern(out + word.offset, word.length, word.hash), record, cls);
+    }
+
+    // Folds a field of plain ASCII without apostrophes eight bytes at a
+    // time: there every byte of a word folds to one byte (letters lowered,
+    // digits kept), in place, and the words are the runs of letters and
+    // digits. Any other field is left to foldBytes (false).
+    bool foldAscii(std::string_view v) {
+        if constexpr (std::endian::native != std::endian::little) {
+            return false;
+        } else {
+            constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull,
+                                    kLow = ~kHigh;
+            // Per byte below 0x80, the high bit of x + (0x80 - c) is set from
+            // c up; no byte carries into the next.
+            const auto from = [](std::uint64_t x, char c) {
+                return x + kOnes * static_cast<std::uint64_t>(0x80 - c);
+            };
+            const std::size_t n = v.size(), chunks = (n + 7) / 8;
+            char* const out = word_.data();
+            masks_.resize(chunks + 1);
+            for (std::size_t c = 0; c < chunks; ++c) {
+                std::uint64_t x = 0;
+                std::memcpy(&x, v.data() + 8 * c, std::min<std::size_t>(8, n - 8 * c));  // zeros past the end
+                if (x & kHigh) return false;
+                const std::uint64_t apostrophes = x ^ (kOnes * '\'');
+                if (~(((apostrophes & kLow) + kLow) | apostrophes) & kHigh) return false;
+                const std::uint64_t lower = from(x, 'a') & ~from(x, 'z' + 1);
+                const std::uint64_t upper = from(x, 'A') & ~from(x, 'Z' + 1);
+                const std::uint64_t digit = from(x, '0') & ~from(x, '9' + 1);
+                x += (upper & kHigh) >> 2;  // 'A' + 0x20 == 'a'
+                std::memcpy(out + 8 * c, &x, 8);
+                masks_[c] = (lower | upper | digit) & kHigh;
+            }
+            masks_[chunks] = 0;
+            // The runs of word bytes, by their high bits in masks_.
+            std::size_t at = 0;
+            while (true) {
+                std::size_t c = at / 8;
+                std::uint64_t m = masks_[c] & (~0ull << (8 * (at % 8)));
+                while (!m && c < chunks) m = masks_[++c];
+                if (!m) break;
+                const std::size_t begin = 8 * c + static_cast<std::size_t>(std::countr_zero(m)) / 8;
+                std::uint64_t gap = ~masks_[c] & kHigh & (~0ull << (8 * (begin % 8)));
+                while (!gap) gap = ~masks_[++c] & kHigh;
+                at = 8 * c + static_cast<std::size_t>(std::countr_zero(gap)) / 8;
+                const auto length = static_cast<std::uint32_t>(at - begin);
+                words_.push_back({static_cast<std::uint32_t>(begin), length, hashWord(out + begin, length)});
+            }
+            return true;
+        }
+    }
+
+    // Folds a field byte by byte with the folding table, each word after
+    // the one before in word_; runs of lower-case letters eight at a time.
+    void foldBytes(std::string_view v) {
+        const std::array<FoldCode, 256>& fold = foldTable();
         char* const out = word_.data();
+        char* w = out;
         const auto* p = reinterpret_cast<const unsigned char*>(v.data());
         const auto* const end = p + v.size();
         while (p < end) {
             while (p < end && !fold[*p].word) ++p;
-            char* w = out;
-            for (; p < end; ++p) {
+            char* const start = w;
+            while (p < end) {
+                if (const std::size_t run = end - p >= 8 ? lowerRun(load8(reinterpret_cast<const char*>(p))) : 0) {
+                    std::memcpy(w, p, 8);  // only run of them count
+                    w += run;
+                    p += run;
+                    if (run == 8) continue;
+                }
+                if (p == end) break;
                 const FoldCode code = fold[*p];
                 if (!code.word) break;
                 std::memcpy(w, code.to.data(), kLongestFold);
                 w += code.length;
+                ++p;
             }
-            if (w != out) post(intern(out, static_cast<std::size_t>(w - out)), record, cls);
+            if (w != start) {
+                const auto n = static_cast<std::uint32_t>(w - start);
+                words_.push_back({static_cast<std::uint32_t>(start - out), n, hashWord(start, n)});
+            }
         }
     }
 
@@ -202,10 +297,10 @@ private:
     // The id of a folded word, a new one the first time it is seen. The
     // word's buffer has room for eight bytes past its end. A word of up to
     // eight bytes is told by its slot alone.
-    std::uint32_t intern(const char* word, std::size_t n) {
+    std::uint32_t intern(const char* word, std::size_t n, std::uint64_t hash) {
         const std::uint64_t head = headOf(word, n);
         const std::size_t mask = slots_.size() - 1;
-        std::size_t i = hashWord(word, n) & mask;
+        std::size_t i = hash & mask;
         for (;; i = (i + 1) & mask) {
             const Slot& s = slots_[i];
             if (!s.id) break;
@@ -248,6 +343,12 @@ private:
         postValue_.push_back(record << kClassBits | cls);
     }
 
+    // A folded word of the field at hand: its bytes in word_ and its hash.
+    struct Word {
+        std::uint32_t offset, length;
+        std::uint64_t hash;
+    };
+
     // A word of the vocabulary by id: its bytes in termArena_, and the last
     // record it was found in with its posting there.
     struct Term {
@@ -268,6 +369,9 @@ private:
     std::vector<Term> terms_;
     std::vector<std::uint32_t> postTerm_, postValue_;
     std::string word_;
+    std::vector<Word> words_;
+    std::vector<std::uint64_t> masks_;  // foldAscii's word bytes, eight to an element
+    std::uint32_t ahead_ = 0;  // the slots read ahead, summed so that the reads are kept
 };
 
 // The long fields a loader descrambles, in its order.
