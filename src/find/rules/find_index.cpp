@@ -258,6 +258,7 @@ public:
         std::vector<std::uint32_t> rank(n);
         d_.terms.clear();
         d_.termStart.assign(1, 0);
+        d_.termStart.reserve(n + 1);
         for (std::uint32_t k = 0; k < n; ++k) {
             rank[order[k]] = k;
             d_.terms += term(order[k]);
