@@ -59,21 +59,22 @@ std::uint64_t hashWord(const char* w, std::size_t n) {
     return h ^ (h >> 29);
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+
+// For eight bytes each below 0x80: the high bit of each byte of the result
+// is set where that byte is c or above (no byte carries into the next).
+constexpr std::uint64_t bytesFrom(std::uint64_t x, char c) {
+    return x + kOnes * static_cast<std::uint64_t>(0x80 - c);
+}
+
 // How many of the eight bytes of x, from the first in memory, are the
 // lower-case letters a to z (which fold to themselves): eight at a time.
 std::size_t lowerRun(std::uint64_t x) {
     if constexpr (std::endian::native != std::endian::little) {
         return 0;
     } else {
-        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-        // Per byte below 0x80: the high bit of x + (0x80 - 'a') is set from
-        // 'a' up, that of x + (0x80 - 'z' - 1) from past 'z' up; no byte
-        // carries into the next.
-        const std::uint64_t ascii = ~x & kHigh;
         const std::uint64_t low = x & ~kHigh;
-        const std::uint64_t fromA = low + kOnes * (0x80 - 'a');
-        const std::uint64_t pastZ = low + kOnes * (0x80 - 'z' - 1);
-        const std::uint64_t letters = fromA & ~pastZ & ascii;
+        const std::uint64_t letters = bytesFrom(low, 'a') & ~bytesFrom(low, 'z' + 1) & ~x & kHigh;
         return static_cast<std::size_t>(std::countr_zero(~letters & kHigh)) / 8;
     }
 }
@@ -170,13 +171,7 @@ public:
         if constexpr (std::endian::native != std::endian::little) {
             return false;
         } else {
-            constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull,
-                                    kLow = ~kHigh;
-            // Per byte below 0x80, the high bit of x + (0x80 - c) is set from
-            // c up; no byte carries into the next.
-            const auto from = [](std::uint64_t x, char c) {
-                return x + kOnes * static_cast<std::uint64_t>(0x80 - c);
-            };
+            constexpr std::uint64_t kLow = ~kHigh;
             const std::size_t n = v.size(), chunks = (n + 7) / 8;
             char* const out = word_.data();
             masks_.resize(chunks + 1);
@@ -186,9 +181,9 @@ public:
                 if (x & kHigh) return false;
                 const std::uint64_t apostrophes = x ^ (kOnes * '\'');
                 if (~(((apostrophes & kLow) + kLow) | apostrophes) & kHigh) return false;
-                const std::uint64_t lower = from(x, 'a') & ~from(x, 'z' + 1);
-                const std::uint64_t upper = from(x, 'A') & ~from(x, 'Z' + 1);
-                const std::uint64_t digit = from(x, '0') & ~from(x, '9' + 1);
+                const std::uint64_t lower = bytesFrom(x, 'a') & ~bytesFrom(x, 'z' + 1);
+                const std::uint64_t upper = bytesFrom(x, 'A') & ~bytesFrom(x, 'Z' + 1);
+                const std::uint64_t digit = bytesFrom(x, '0') & ~bytesFrom(x, '9' + 1);
                 x += (upper & kHigh) >> 2;  // 'A' + 0x20 == 'a'
                 std::memcpy(out + 8 * c, &x, 8);
                 masks_[c] = (lower | upper | digit) & kHigh;
